@@ -15,8 +15,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MAbsValueEquationsGenerator)
-
 namespace {
 
 using G = MAbsValueEquationsGenerator;
@@ -75,6 +73,8 @@ MAfterRules MAbsValueEquationsOptions::applyDialogRules()
     setControlEnabled("IDC_BIGDIV", inside > 0 && outside == 1);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MAbsValueEquationsGenerator)
 
 MAbsValueEquationsGenerator::MAbsValueEquationsGenerator() : MClassicGenerator(kTable)
 {

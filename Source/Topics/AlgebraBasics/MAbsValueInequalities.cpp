@@ -27,8 +27,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MAbsValueInequalitiesGenerator)
-
 namespace {
 
 using G = MAbsValueInequalitiesGenerator;
@@ -247,6 +245,8 @@ MAfterRules MAbsValueInequalitiesOptions::applyDialogRules()
     setControlEnabled("IDC_BIGDIV", inside > 0 && outside == 1);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MAbsValueInequalitiesGenerator)
 
 MAbsValueInequalitiesGenerator::MAbsValueInequalitiesGenerator() : MClassicGenerator(kTable)
 {

@@ -26,8 +26,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MCompoundInequalitiesGenerator)
-
 namespace {
 
 using G = MCompoundInequalitiesGenerator;
@@ -196,6 +194,8 @@ MAfterRules MCompoundInequalitiesOptions::applyDialogRules()
     setControlEnabled("IDC_SUBVAR2", value(G::optComplexity) == 0);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MCompoundInequalitiesGenerator)
 
 MCompoundInequalitiesGenerator::MCompoundInequalitiesGenerator() : MClassicGenerator(kTable)
 {

@@ -12,8 +12,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionOrder.h"
 
-PLETHIC_TOPIC_RECORD(MDistributivePropGenerator)
-
 namespace {
 
 using G = MDistributivePropGenerator;
@@ -71,6 +69,8 @@ MAfterRules MDistributivePropOptions::applyDialogRules()
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumberSize))));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MDistributivePropGenerator)
 
 MDistributivePropGenerator::MDistributivePropGenerator() : MClassicGenerator(kTable)
 {

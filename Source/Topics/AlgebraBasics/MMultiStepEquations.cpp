@@ -12,8 +12,6 @@
 #include "Topics/AlgebraBasics/MMultiStepEquationBuilders.h"
 #include "ui_MMultiStepEquationsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MMultiStepEquationsGenerator)
-
 namespace {
 
 using G = MMultiStepEquationsGenerator;
@@ -64,6 +62,8 @@ MAfterRules MMultiStepEquationsOptions::applyDialogRules()
         setControlEnabled(name, oneSide);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MMultiStepEquationsGenerator)
 
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator() : MClassicGenerator(kTable)
 {

@@ -26,8 +26,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MMultiStepInequalitiesGenerator)
-
 namespace {
 
 using G = MMultiStepInequalitiesGenerator;
@@ -112,6 +110,8 @@ MAfterRules MMultiStepInequalitiesOptions::applyDialogRules()
     setControlEnabled("IDC_GIVEGRAPH", value(G::optDirectionsMode) != 1);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MMultiStepInequalitiesGenerator)
 
 MMultiStepInequalitiesGenerator::MMultiStepInequalitiesGenerator() : MClassicGenerator(kTable)
 {

@@ -18,8 +18,6 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MOrderOfOpGenerator)
-
 namespace {
 
 using G = MOrderOfOpGenerator;
@@ -79,6 +77,8 @@ MAfterRules MOrderOfOpOptions::applyDialogRules()
     setRangeText(QString::asprintf("%i to %i", low, bound));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MOrderOfOpGenerator)
 
 MOrderOfOpGenerator::MOrderOfOpGenerator() : MClassicGenerator(kTable)
 {

@@ -13,8 +13,6 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "ui_MComplexAbsoluteValueOptions.h"
 
-PLETHIC_TOPIC_RECORD(MComplexAbsoluteValueGenerator)
-
 namespace {
 
 using G = MComplexAbsoluteValueGenerator;
@@ -56,6 +54,8 @@ MAfterRules MComplexAbsoluteValueOptions::applyDialogRules()
     setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize))));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MComplexAbsoluteValueGenerator)
 
 MComplexAbsoluteValueGenerator::MComplexAbsoluteValueGenerator() : MClassicGenerator(kTable)
 {

@@ -16,8 +16,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MComplexGraphOptions.h"
 
-PLETHIC_TOPIC_RECORD(MComplexGraphGenerator)
-
 namespace {
 
 using G = MComplexGraphGenerator;
@@ -79,6 +77,8 @@ MAfterRules MComplexGraphOptions::applyDialogRules()
     ui->IDC_GIVEGRAPH->setEnabled(!identify);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MComplexGraphGenerator)
 
 MComplexGraphGenerator::MComplexGraphGenerator() : MClassicGenerator(kTable)
 {

@@ -11,9 +11,6 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
-PLETHIC_TOPIC_RECORD(MComplexOperationsGenerator)
-PLETHIC_TOPIC_RECORD(MComplexMultiplyGenerator)
-
 namespace {
 
 using G = MComplexOperationsGenerator;
@@ -60,6 +57,8 @@ MAfterRules MComplexOperationsOptions::applyDialogRules()
     setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize))));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MComplexOperationsGenerator)
 
 MComplexOperationsGenerator::MComplexOperationsGenerator() : MClassicGenerator(kTable)
 {
@@ -468,6 +467,8 @@ MQuestion* MComplexOperationsGenerator::generateQuestion()
     finishQuestion(*question, false);
     return question.release();
 }
+
+PLETHIC_TOPIC_RECORD(MComplexMultiplyGenerator)
 
 MComplexMultiplyGenerator::MComplexMultiplyGenerator()
 {

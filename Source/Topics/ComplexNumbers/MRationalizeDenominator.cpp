@@ -20,9 +20,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MRationalizeDenominatorGenerator)
-PLETHIC_TOPIC_RECORD(MComplexDivideGenerator)
-
 namespace {
 
 using G = MRationalizeDenominatorGenerator;
@@ -127,6 +124,8 @@ MAfterRules MRationalizeDenominatorOptions::applyDialogRules()
     setControlEnabled("IDC_COMPLEXSUM", complexType);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MRationalizeDenominatorGenerator)
 
 MRationalizeDenominatorGenerator::MRationalizeDenominatorGenerator() : MClassicGenerator(kTable)
 {
@@ -371,6 +370,8 @@ MQuestion* MRationalizeDenominatorGenerator::generateQuestion()
     finishQuestion(*question, false);
     return question.release();
 }
+
+PLETHIC_TOPIC_RECORD(MComplexDivideGenerator)
 
 MComplexDivideGenerator::MComplexDivideGenerator()
 {

@@ -23,8 +23,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
-PLETHIC_TOPIC_RECORD(MClassifyConicsGenerator)
-
 namespace {
 
 using G = MClassifyConicsGenerator;
@@ -176,6 +174,8 @@ MAfterRules MClassifyConicsOptions::applyDialogRules()
     setControlEnabled("IDC_PROVIDEGAPH", value(G::optSketchGraph) == 1);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MClassifyConicsGenerator)
 
 MClassifyConicsGenerator::MClassifyConicsGenerator() : MConicPropertiesGenerator(kTable)
 {

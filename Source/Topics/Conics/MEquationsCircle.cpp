@@ -18,8 +18,6 @@
 #include "Common/Expression/MExpressionPerturb.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MEquationsCircleGenerator)
-
 namespace {
 
 using G = MEquationsCircleGenerator;
@@ -159,6 +157,8 @@ MAfterRules MEquationsCircleOptions::applyDialogRules()
     allowCheckBox("IDC_CENTER", G::optCenterAtOrigin, value(G::optGivenKind) != G::kindQuadrantTangents);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MEquationsCircleGenerator)
 
 MEquationsCircleGenerator::MEquationsCircleGenerator()
     : MClassicGenerator(kTable), answerEquation(MExpression(0), MExpression(0))

@@ -11,8 +11,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
-PLETHIC_TOPIC_RECORD(MEquationsEllipseGenerator)
-
 namespace {
 
 using G = MEquationsEllipseGenerator;
@@ -156,6 +154,8 @@ MAfterRules MEquationsEllipseOptions::applyDialogRules()
     applyFormLock(G::givenKind, G::optAnswerForm);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MEquationsEllipseGenerator)
 
 MEquationsEllipseGenerator::MEquationsEllipseGenerator() : MConicEquationGenerator(kTable, kTexts)
 {

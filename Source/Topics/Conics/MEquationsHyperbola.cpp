@@ -14,8 +14,6 @@
 #include "ui_MEquationsHyperbolaOptions.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
-PLETHIC_TOPIC_RECORD(MEquationsHyperbolaGenerator)
-
 namespace {
 
 using G = MEquationsHyperbolaGenerator;
@@ -141,6 +139,8 @@ MAfterRules MEquationsHyperbolaOptions::applyDialogRules()
     applyFormLock(G::optGivenKind, G::optAnswerForm);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MEquationsHyperbolaGenerator)
 
 MEquationsHyperbolaGenerator::MEquationsHyperbolaGenerator() : MConicEquationGenerator(kTable, kTexts)
 {

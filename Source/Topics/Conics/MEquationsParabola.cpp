@@ -19,8 +19,6 @@
 #include "Common/Expression/MExpressionPerturb.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MEquationsParabolaGenerator)
-
 namespace {
 
 using G = MEquationsParabolaGenerator;
@@ -154,6 +152,8 @@ MAfterRules MEquationsParabolaOptions::applyDialogRules()
     setControlEnabled("IDC_NOTATIONFX", notation);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MEquationsParabolaGenerator)
 
 MEquationsParabolaGenerator::MEquationsParabolaGenerator() : MClassicGenerator(kTable)
 {

@@ -20,8 +20,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MPropertiesCircleGenerator)
-
 namespace {
 
 using G = MPropertiesCircleGenerator;
@@ -90,6 +88,8 @@ MAfterRules MPropertiesCircleOptions::applyDialogRules()
     setControlEnabled("IDC_MARKCENTER", sketch);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MPropertiesCircleGenerator)
 
 MPropertiesCircleGenerator::MPropertiesCircleGenerator() : MConicPropertiesGenerator(kTable)
 {

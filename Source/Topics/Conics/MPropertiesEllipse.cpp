@@ -22,8 +22,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MPropertiesEllipseGenerator)
-
 namespace {
 
 using G = MPropertiesEllipseGenerator;
@@ -93,6 +91,8 @@ MAfterRules MPropertiesEllipseOptions::applyDialogRules()
     setControlEnabled("IDC_PROVIDEGAPH", sketch);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MPropertiesEllipseGenerator)
 
 MPropertiesEllipseGenerator::MPropertiesEllipseGenerator() : MConicPropertiesGenerator(kTable)
 {

@@ -17,8 +17,6 @@
 #include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesHyperbolasOptions.h"
 
-PLETHIC_TOPIC_RECORD(MPropertiesHyperbolasGenerator)
-
 namespace {
 
 using G = MPropertiesHyperbolasGenerator;
@@ -110,6 +108,8 @@ MAfterRules MPropertiesHyperbolasOptions::applyDialogRules()
     setControlEnabled("IDC_MARKUP", sketch);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MPropertiesHyperbolasGenerator)
 
 MPropertiesHyperbolasGenerator::MPropertiesHyperbolasGenerator() : MConicPropertiesGenerator(kTable)
 {

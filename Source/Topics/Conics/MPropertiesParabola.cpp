@@ -19,8 +19,6 @@
 #include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesParabolaOptions.h"
 
-PLETHIC_TOPIC_RECORD(MPropertiesParabolaGenerator)
-
 namespace {
 
 using G = MPropertiesParabolaGenerator;
@@ -145,6 +143,8 @@ MAfterRules MPropertiesParabolaOptions::applyDialogRules()
     setControlEnabled("IDC_PROVIDEGAPH", sketch);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MPropertiesParabolaGenerator)
 
 MPropertiesParabolaGenerator::MPropertiesParabolaGenerator() : MConicPropertiesGenerator(kTable)
 {

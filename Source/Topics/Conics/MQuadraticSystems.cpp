@@ -20,8 +20,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MQuadraticSystemsGenerator)
-
 namespace {
 
 using G = MQuadraticSystemsGenerator;
@@ -84,6 +82,8 @@ MAfterRules MQuadraticSystemsOptions::applyDialogRules()
     allowCheckBox("IDC_XONLY", G::optSolveForXOnly, value(G::optComplexity) != G::checkPoint);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MQuadraticSystemsGenerator)
 
 MQuadraticSystemsGenerator::MQuadraticSystemsGenerator() : MClassicGenerator(kTable)
 {

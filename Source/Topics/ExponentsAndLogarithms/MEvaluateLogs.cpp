@@ -16,9 +16,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MEvaluateLogsGenerator)
-PLETHIC_TOPIC_RECORD(MLogsChangeOfBaseGenerator)
-
 namespace {
 
 using G = MEvaluateLogsGenerator;
@@ -82,10 +79,14 @@ MAfterRules MEvaluateLogsOptions::applyDialogRules()
     return MAfterRules::readControlsAgain;
 }
 
+PLETHIC_TOPIC_RECORD(MEvaluateLogsGenerator)
+
 MEvaluateLogsGenerator::MEvaluateLogsGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MEvaluateLogsOptions>(), "", "", m_nSpaceTrailing);
 }
+
+PLETHIC_TOPIC_RECORD(MLogsChangeOfBaseGenerator)
 
 MLogsChangeOfBaseGenerator::MLogsChangeOfBaseGenerator()
 {

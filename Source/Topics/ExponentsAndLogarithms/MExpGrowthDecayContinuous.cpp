@@ -14,8 +14,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MExpGrowthDecayContinuousZtGenerator)
-
 namespace {
 
 using G = MExpGrowthDecayContinuousZtGenerator;
@@ -127,6 +125,8 @@ MAfterRules MExpGrowthDecayContinuousZtOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MExpGrowthDecayContinuousZtGenerator)
 
 MExpGrowthDecayContinuousZtGenerator::MExpGrowthDecayContinuousZtGenerator() : MClassicPoolGenerator(kTable)
 {

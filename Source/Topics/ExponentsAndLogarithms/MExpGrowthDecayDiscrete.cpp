@@ -15,8 +15,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MExpGrowthDecayDiscreteZtGenerator)
-
 namespace {
 
 using G = MExpGrowthDecayDiscreteZtGenerator;
@@ -69,6 +67,8 @@ MAfterRules MExpGrowthDecayDiscreteZtOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MExpGrowthDecayDiscreteZtGenerator)
 
 MExpGrowthDecayDiscreteZtGenerator::MExpGrowthDecayDiscreteZtGenerator() : MClassicPoolGenerator(kTable)
 {

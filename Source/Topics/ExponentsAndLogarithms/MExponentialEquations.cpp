@@ -19,8 +19,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MExponentialEquationsGenerator)
-
 namespace {
 
 using G = MExponentialEquationsGenerator;
@@ -124,6 +122,8 @@ MAfterRules MExponentialEquationsOptions::applyDialogRules()
     setControlEnabled("IDC_INTEGERS", !exactAnswers);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MExponentialEquationsGenerator)
 
 MExponentialEquationsGenerator::MExponentialEquationsGenerator() : MClassicGenerator(kTable)
 {

@@ -15,8 +15,6 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MExponentialEquationsNoLogsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MExponentialEquationsNoLogsGenerator)
-
 namespace {
 
 using G = MExponentialEquationsNoLogsGenerator;
@@ -59,6 +57,8 @@ bool wished(int option)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MExponentialEquationsNoLogsGenerator)
 
 MExponentialEquationsNoLogsGenerator::MExponentialEquationsNoLogsGenerator() : MClassicGenerator(kTable)
 {

@@ -17,8 +17,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
-PLETHIC_TOPIC_RECORD(MGraphExponentialGenerator)
-
 namespace {
 
 using G = MGraphExponentialGenerator;
@@ -98,6 +96,8 @@ MAfterRules MGraphExponentialOptions::applyDialogRules()
     }
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MGraphExponentialGenerator)
 
 MGraphExponentialGenerator::MGraphExponentialGenerator() : MClassicGenerator(kTable)
 {

@@ -17,9 +17,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MGraphLogsGenerator)
-PLETHIC_TOPIC_RECORD(MLogsDomainRangeGenerator)
-
 namespace {
 
 using G = MGraphLogsGenerator;
@@ -120,10 +117,14 @@ MAfterRules MGraphLogsOptions::applyDialogRules()
     return MAfterRules::readControlsAgain;
 }
 
+PLETHIC_TOPIC_RECORD(MGraphLogsGenerator)
+
 MGraphLogsGenerator::MGraphLogsGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MGraphLogsOptions>(), "", "", m_nSpaceTrailing);
 }
+
+PLETHIC_TOPIC_RECORD(MLogsDomainRangeGenerator)
 
 MLogsDomainRangeGenerator::MLogsDomainRangeGenerator()
 {

@@ -20,8 +20,6 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MLogEquationsHardGenerator)
-
 namespace {
 
 using G = MLogEquationsHardGenerator;
@@ -82,6 +80,8 @@ MAfterRules MLogEquationsHardOptions::applyDialogRules()
     setControlEnabled("IDC_NOSOLUTION", value(G::optRational) != 0 || value(G::optQuadratic) != 0);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MLogEquationsHardGenerator)
 
 MLogEquationsHardGenerator::MLogEquationsHardGenerator() : MClassicGenerator(kTable)
 {

@@ -17,8 +17,6 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MLogEquationsSimpleGenerator)
-
 namespace {
 
 using G = MLogEquationsSimpleGenerator;
@@ -97,6 +95,8 @@ MAfterRules MLogEquationsSimpleOptions::applyDialogRules()
         setControlEnabled(name, complexity != G::quadraticLogLog);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MLogEquationsSimpleGenerator)
 
 MLogEquationsSimpleGenerator::MLogEquationsSimpleGenerator() : MClassicGenerator(kTable)
 {

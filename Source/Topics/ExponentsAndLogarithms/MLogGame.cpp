@@ -22,8 +22,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MLogGameGenerator)
-
 namespace {
 
 using G = MLogGameGenerator;
@@ -148,6 +146,8 @@ double valueOf(const MExpression& e)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MLogGameGenerator)
 
 MLogGameGenerator::MLogGameGenerator() : MClassicGenerator(kTable)
 {

@@ -20,9 +20,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MLogInversesGenerator)
-PLETHIC_TOPIC_RECORD(MInversesExponentialFunctionsGenerator)
-
 namespace {
 
 using G = MLogInversesGenerator;
@@ -139,10 +136,14 @@ MAfterRules MLogInversesOptions::applyDialogRules()
     return MAfterRules::readControlsAgain;
 }
 
+PLETHIC_TOPIC_RECORD(MLogInversesGenerator)
+
 MLogInversesGenerator::MLogInversesGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MLogInversesOptions>(), "", "", m_nSpaceTrailing);
 }
+
+PLETHIC_TOPIC_RECORD(MInversesExponentialFunctionsGenerator)
 
 MInversesExponentialFunctionsGenerator::MInversesExponentialFunctionsGenerator()
 {

@@ -15,9 +15,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MLogPropertiesGenerator)
-PLETHIC_TOPIC_RECORD(MCondenseLogsGenerator)
-
 namespace {
 
 using G = MLogPropertiesGenerator;
@@ -206,12 +203,16 @@ bool offerWrongAnswer(MExpQuestion& question, MDistinctChoices& choices, int ind
 
 } // namespace
 
+PLETHIC_TOPIC_RECORD(MLogPropertiesGenerator)
+
 MLogPropertiesGenerator::MLogPropertiesGenerator() : MClassicGenerator(kTable)
 {
     for (int i = 0; i < placeholderCount; ++i)
         m_placeholders[i] = MExpression(kPlaceholderTexts[i]);
     attachDialog(newTopicDialog<MLogPropertiesOptions>(), "", "", m_nSpaceTrailing);
 }
+
+PLETHIC_TOPIC_RECORD(MCondenseLogsGenerator)
 
 MCondenseLogsGenerator::MCondenseLogsGenerator()
 {

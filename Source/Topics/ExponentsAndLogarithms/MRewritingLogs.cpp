@@ -13,8 +13,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MRewritingLogsGenerator)
-
 namespace {
 
 using G = MRewritingLogsGenerator;
@@ -65,6 +63,8 @@ bool redrawAlgebraic(const MExpression& b, const MExpression& x, const MExpressi
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MRewritingLogsGenerator)
 
 MRewritingLogsGenerator::MRewritingLogsGenerator() : MClassicGenerator(kTable)
 {

@@ -16,8 +16,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MEvalFunctionGenerator)
-
 namespace {
 
 using G = MEvalFunctionGenerator;
@@ -77,6 +75,8 @@ MAfterRules MEvalFunctionOptions::applyDialogRules()
         updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MEvalFunctionGenerator)
 
 MEvalFunctionGenerator::MEvalFunctionGenerator() : MClassicGenerator(kTable)
 {

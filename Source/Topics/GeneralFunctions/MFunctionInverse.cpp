@@ -23,8 +23,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MFunctionInverseGenerator)
-
 namespace {
 
 using G = MFunctionInverseGenerator;
@@ -173,6 +171,8 @@ MAfterRules MFunctionInverseOptions::applyDialogRules()
         updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MFunctionInverseGenerator)
 
 MFunctionInverseGenerator::MFunctionInverseGenerator() : MClassicGenerator(kTable)
 {

@@ -18,8 +18,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MFunctionOperationsGenerator)
-
 namespace {
 
 using G = MFunctionOperationsGenerator;
@@ -73,6 +71,8 @@ MAfterRules MFunctionOperationsOptions::applyDialogRules()
     setControlEnabled("IDC_RECURSIVE", value(G::optCompose) != 0);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MFunctionOperationsGenerator)
 
 MFunctionOperationsGenerator::MFunctionOperationsGenerator() : MClassicGenerator(kTable)
 {

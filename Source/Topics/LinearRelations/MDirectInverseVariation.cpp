@@ -16,8 +16,6 @@
 #include "Common/Expression/MExpressionPerturb.h"
 #include "Common/Expression/MExpressionSubstitute.h"
 
-PLETHIC_TOPIC_RECORD(MDirectInverseVariationZtGenerator)
-
 namespace {
 
 using O = MDirectInverseVariationZtOptions;
@@ -64,6 +62,8 @@ MAfterRules MDirectInverseVariationZtOptions::applyDialogRules()
     allowCheckBox(anyFormEquation, value(complexity) != 2);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MDirectInverseVariationZtGenerator)
 
 MDirectInverseVariationZtGenerator::MDirectInverseVariationZtGenerator()
     : MModernTopic(kTable, newTopicDialog<MDirectInverseVariationZtOptions>(), kindCode, 0)

@@ -20,8 +20,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionOrder.h"
 
-PLETHIC_TOPIC_RECORD(MGraphAbsGenerator)
-
 namespace {
 
 using G = MGraphAbsGenerator;
@@ -88,6 +86,8 @@ MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MGraphAbsGenerator)
 
 MGraphAbsGenerator::MGraphAbsGenerator() : MClassicGenerator(kTable)
 {

@@ -16,8 +16,6 @@
 #include "Topics/MGraphQuestionPlanes.h"
 #include "ui_MGraphLineOptions.h"
 
-PLETHIC_TOPIC_RECORD(MGraphLineGenerator)
-
 namespace {
 
 using G = MGraphLineGenerator;
@@ -82,6 +80,8 @@ std::unique_ptr<MGeometryGraph> MGraphLineGenerator::choicePlane(const MLinearEq
     plane->graphLinearEquation(&graphed, kChoiceColour, MGraphQuestionPlanes::curveStep, nullptr);
     return plane;
 }
+
+PLETHIC_TOPIC_RECORD(MGraphLineGenerator)
 
 MGraphLineGenerator::MGraphLineGenerator() : MClassicGenerator(kTable)
 {

@@ -14,8 +14,6 @@
 #include "Common/Expression/MMathObject.h"
 #include "ui_MGraphLinearInequalityOptions.h"
 
-PLETHIC_TOPIC_RECORD(MGraphLinearInequalityGenerator)
-
 namespace {
 
 using G = MGraphLinearInequalityGenerator;
@@ -50,6 +48,8 @@ void drawInequality(MGeometryGraph& plane, const MLinearInequality& q, int colou
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MGraphLinearInequalityGenerator)
 
 MGraphLinearInequalityGenerator::MGraphLinearInequalityGenerator() : MClassicGenerator(kTable)
 {

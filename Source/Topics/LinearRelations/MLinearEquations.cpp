@@ -17,8 +17,6 @@
 #include "Topics/MTopicTexts.h"
 #include "ui_MLinearEquationsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MLinearEquationsGenerator)
-
 namespace {
 
 using G = MLinearEquationsGenerator;
@@ -130,6 +128,8 @@ void MLinearEquationsOptions::applyRulesToControls()
 {
     applyEnablingRules();
 }
+
+PLETHIC_TOPIC_RECORD(MLinearEquationsGenerator)
 
 MLinearEquationsGenerator::MLinearEquationsGenerator() : MClassicGenerator(kTable)
 {

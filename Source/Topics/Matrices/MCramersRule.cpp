@@ -23,8 +23,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MCramersRuleGenerator)
-
 namespace {
 
 using G = MCramersRuleGenerator;
@@ -92,6 +90,8 @@ MAfterRules MCramersRuleOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MCramersRuleGenerator)
 
 MCramersRuleGenerator::MCramersRuleGenerator() : MClassicGenerator(kTable)
 {

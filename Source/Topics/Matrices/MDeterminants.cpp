@@ -12,8 +12,6 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MDeterminantsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MDeterminantsGenerator)
-
 namespace {
 
 using G = MDeterminantsGenerator;
@@ -61,6 +59,8 @@ MAfterRules MDeterminantsOptions::applyDialogRules()
     setRangeText(QString::asprintf("\u00b1%i", G::largestEntry(value(G::optNumberSize))));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MDeterminantsGenerator)
 
 MDeterminantsGenerator::MDeterminantsGenerator() : MClassicGenerator(kTable)
 {

@@ -22,8 +22,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MMatrixEquationsGenerator)
-
 namespace {
 
 using G = MMatrixEquationsGenerator;
@@ -86,6 +84,8 @@ MAfterRules MMatrixEquationsOptions::applyDialogRules()
     allowCheckBox("IDC_NOSOLUTION", G::optIncludeNoUnique, value(G::optInverse) != 0);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MMatrixEquationsGenerator)
 
 MMatrixEquationsGenerator::MMatrixEquationsGenerator() : MClassicGenerator(kTable)
 {

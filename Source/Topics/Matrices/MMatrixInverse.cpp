@@ -15,8 +15,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
-PLETHIC_TOPIC_RECORD(MMatrixInverseGenerator)
-
 namespace {
 
 using G = MMatrixInverseGenerator;
@@ -62,6 +60,8 @@ bool isZeroNumber(const MExpression& e)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MMatrixInverseGenerator)
 
 MMatrixInverseGenerator::MMatrixInverseGenerator() : MClassicGenerator(kTable)
 {

@@ -13,11 +13,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
-PLETHIC_TOPIC_RECORD(MMatrixOperationsGenerator)
-PLETHIC_TOPIC_RECORD(MMatrixMultGenerator)
-PLETHIC_TOPIC_RECORD(MMatrixAddGenerator)
-PLETHIC_TOPIC_RECORD(MMatrixScalarMultGenerator)
-
 namespace {
 
 using G = MMatrixOperationsGenerator;
@@ -72,6 +67,8 @@ MAfterRules MMatrixOperationsOptions::applyDialogRules()
     allowCheckBox("IDC_SPECIALCASES", G::optUndefined, !G::onlyScalar(values));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MMatrixOperationsGenerator)
 
 MMatrixOperationsGenerator::MMatrixOperationsGenerator() : MClassicGenerator(kTable)
 {
@@ -160,6 +157,8 @@ MQuestion* MMatrixOperationsGenerator::generateQuestion()
     return q.release();
 }
 
+PLETHIC_TOPIC_RECORD(MMatrixMultGenerator)
+
 MMatrixMultGenerator::MMatrixMultGenerator()
 {
     applyPreset({{optComplexity, 0},
@@ -173,6 +172,8 @@ MMatrixMultGenerator::MMatrixMultGenerator()
 
 MMatrixMultGenerator::~MMatrixMultGenerator() = default;
 
+PLETHIC_TOPIC_RECORD(MMatrixAddGenerator)
+
 MMatrixAddGenerator::MMatrixAddGenerator()
 {
     applyPreset({{optComplexity, 0},
@@ -185,6 +186,8 @@ MMatrixAddGenerator::MMatrixAddGenerator()
 }
 
 MMatrixAddGenerator::~MMatrixAddGenerator() = default;
+
+PLETHIC_TOPIC_RECORD(MMatrixScalarMultGenerator)
 
 MMatrixScalarMultGenerator::MMatrixScalarMultGenerator()
 {

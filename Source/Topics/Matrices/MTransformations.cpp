@@ -19,12 +19,6 @@
 #include "ui_MTransformationsOptions.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
-PLETHIC_TOPIC_RECORD(MTransformationsGenerator)
-PLETHIC_TOPIC_RECORD(MTransformationTranslationGenerator)
-PLETHIC_TOPIC_RECORD(MTransformationRotationGenerator)
-PLETHIC_TOPIC_RECORD(MTransformationReflectionGenerator)
-PLETHIC_TOPIC_RECORD(MTransformationDilationGenerator)
-
 namespace {
 
 using G = MTransformationsGenerator;
@@ -127,6 +121,8 @@ MAfterRules MTransformationsOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MTransformationsGenerator)
 
 MTransformationsGenerator::MTransformationsGenerator() : MClassicGenerator(kTable)
 {
@@ -378,6 +374,8 @@ MQuestion* MTransformationsGenerator::generateQuestion()
     return question.release();
 }
 
+PLETHIC_TOPIC_RECORD(MTransformationTranslationGenerator)
+
 MTransformationTranslationGenerator::MTransformationTranslationGenerator()
 {
     applyPreset({{optGiven, 0},
@@ -393,6 +391,8 @@ MTransformationTranslationGenerator::MTransformationTranslationGenerator()
 }
 
 MTransformationTranslationGenerator::~MTransformationTranslationGenerator() = default;
+
+PLETHIC_TOPIC_RECORD(MTransformationRotationGenerator)
 
 MTransformationRotationGenerator::MTransformationRotationGenerator()
 {
@@ -410,6 +410,8 @@ MTransformationRotationGenerator::MTransformationRotationGenerator()
 
 MTransformationRotationGenerator::~MTransformationRotationGenerator() = default;
 
+PLETHIC_TOPIC_RECORD(MTransformationReflectionGenerator)
+
 MTransformationReflectionGenerator::MTransformationReflectionGenerator()
 {
     applyPreset({{optGiven, 0},
@@ -425,6 +427,8 @@ MTransformationReflectionGenerator::MTransformationReflectionGenerator()
 }
 
 MTransformationReflectionGenerator::~MTransformationReflectionGenerator() = default;
+
+PLETHIC_TOPIC_RECORD(MTransformationDilationGenerator)
 
 MTransformationDilationGenerator::MTransformationDilationGenerator()
 {

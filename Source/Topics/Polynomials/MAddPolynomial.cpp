@@ -19,8 +19,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionOrder.h"
 
-PLETHIC_TOPIC_RECORD(MAddPolynomialGenerator)
-
 namespace {
 
 using G = MAddPolynomialGenerator;
@@ -135,6 +133,8 @@ MAfterRules MAddPolynomialOptions::applyDialogRules()
         updateData(false);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MAddPolynomialGenerator)
 
 MAddPolynomialGenerator::MAddPolynomialGenerator() : MClassicGenerator(kTable)
 {

@@ -19,8 +19,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MBinomialTheoremGenerator)
-
 namespace {
 
 using G = MBinomialTheoremGenerator;
@@ -119,6 +117,8 @@ void MBinomialTheoremOptions::OnCbnSelChangeMaxDegree()
     }
     optionsChanged();
 }
+
+PLETHIC_TOPIC_RECORD(MBinomialTheoremGenerator)
 
 MBinomialTheoremGenerator::MBinomialTheoremGenerator() : MClassicGenerator(kTable)
 {

@@ -18,8 +18,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MDividePolyGenerator)
-
 namespace {
 
 using G = MDividePolyGenerator;
@@ -145,6 +143,8 @@ MAfterRules MDividePolyOptions::applyDialogRules()
     allowCheckBox("IDC_NOREMAINDER", G::optNoRemainder, value(G::optComplexity) == G::byBinomial);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MDividePolyGenerator)
 
 MDividePolyGenerator::MDividePolyGenerator() : MClassicGenerator(kTable)
 {

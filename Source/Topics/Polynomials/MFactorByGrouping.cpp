@@ -15,8 +15,6 @@
 #include "ui_MFactorByGroupingOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MFactorByGroupingGenerator)
-
 namespace {
 
 using G = MFactorByGroupingGenerator;
@@ -97,6 +95,8 @@ MAfterRules MFactorByGroupingOptions::applyDialogRules()
                            G::optCommonFactorNewVariable);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MFactorByGroupingGenerator)
 
 MFactorByGroupingGenerator::MFactorByGroupingGenerator() : MClassicGenerator(kTable)
 {

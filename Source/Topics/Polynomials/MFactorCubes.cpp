@@ -16,8 +16,6 @@
 #include "ui_MFactorCubesOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MFactorCubesGenerator)
-
 namespace {
 
 using G = MFactorCubesGenerator;
@@ -85,6 +83,8 @@ MAfterRules MFactorCubesOptions::applyDialogRules()
                            G::optCommonFactorNewVariable);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MFactorCubesGenerator)
 
 MFactorCubesGenerator::MFactorCubesGenerator() : MClassicGenerator(kTable)
 {

@@ -20,8 +20,6 @@
 #include "ui_MFactorQuadraticFormOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MFactorQuadraticFormGenerator)
-
 namespace {
 
 using G = MFactorQuadraticFormGenerator;
@@ -106,6 +104,8 @@ MAfterRules MFactorQuadraticFormOptions::applyDialogRules()
                            G::optCommonFactorNewVariable);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MFactorQuadraticFormGenerator)
 
 MFactorQuadraticFormGenerator::MFactorQuadraticFormGenerator() : MClassicGenerator(kTable)
 {

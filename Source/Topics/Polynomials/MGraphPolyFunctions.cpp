@@ -24,10 +24,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MGraphPolyFunctionsGenerator)
-PLETHIC_TOPIC_RECORD(MPolynomialExtremesGenerator)
-PLETHIC_TOPIC_RECORD(MApproxPolyZerosGenerator)
-
 namespace {
 
 using G = MGraphPolyFunctionsGenerator;
@@ -167,6 +163,8 @@ MAfterRules MGraphPolyFunctionsOptions::applyDialogRules()
     ui->IDC_GIVEGRAPH->setEnabled(value(G::optSketch) != 0);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MGraphPolyFunctionsGenerator)
 
 MGraphPolyFunctionsGenerator::MGraphPolyFunctionsGenerator() : MClassicGenerator(kTable)
 {
@@ -381,6 +379,8 @@ MQuestion* MGraphPolyFunctionsGenerator::generateQuestion()
     return question.release();
 }
 
+PLETHIC_TOPIC_RECORD(MPolynomialExtremesGenerator)
+
 MPolynomialExtremesGenerator::MPolynomialExtremesGenerator()
 {
     applyPreset({{optDegree2, 0},
@@ -394,6 +394,8 @@ MPolynomialExtremesGenerator::MPolynomialExtremesGenerator()
                  {optApproxZeros, 0},
                  {optApproxExtrema, 1}});
 }
+
+PLETHIC_TOPIC_RECORD(MApproxPolyZerosGenerator)
 
 MApproxPolyZerosGenerator::MApproxPolyZerosGenerator()
 {

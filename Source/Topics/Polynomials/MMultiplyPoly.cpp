@@ -14,8 +14,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionOrder.h"
 
-PLETHIC_TOPIC_RECORD(MMultiplyPolyGenerator)
-
 namespace {
 
 using G = MMultiplyPolyGenerator;
@@ -84,6 +82,8 @@ MAfterRules MMultiplyPolyOptions::applyDialogRules()
     setRangeText(numberSizeRangeText(value(G::optNumberSize)));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MMultiplyPolyGenerator)
 
 MMultiplyPolyGenerator::MMultiplyPolyGenerator() : MClassicGenerator(kTable)
 {

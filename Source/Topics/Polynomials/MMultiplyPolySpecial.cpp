@@ -16,8 +16,6 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MMultiplyPolySpecialGenerator)
-
 namespace {
 
 using G = MMultiplyPolySpecialGenerator;
@@ -94,6 +92,8 @@ MAfterRules MMultiplyPolySpecialOptions::applyDialogRules()
     setRangeText(numberSizeRangeText(value(G::optNumberSize)));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MMultiplyPolySpecialGenerator)
 
 MMultiplyPolySpecialGenerator::MMultiplyPolySpecialGenerator() : MClassicGenerator(kTable)
 {

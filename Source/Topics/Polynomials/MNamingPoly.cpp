@@ -14,8 +14,6 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MNamingPolyOptions.h"
 
-PLETHIC_TOPIC_RECORD(MNamingPolyGenerator)
-
 namespace {
 
 using G = MNamingPolyGenerator;
@@ -85,6 +83,8 @@ MNamingPolyOptions::MNamingPolyOptions(const MOptionTable& table, QWidget* paren
 }
 
 MNamingPolyOptions::~MNamingPolyOptions() = default;
+
+PLETHIC_TOPIC_RECORD(MNamingPolyGenerator)
 
 MNamingPolyGenerator::MNamingPolyGenerator() : MClassicGenerator(kTable)
 {

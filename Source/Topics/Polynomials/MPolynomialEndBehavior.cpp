@@ -15,9 +15,6 @@
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MPolynomialEndBehaviorOptions.h"
 
-PLETHIC_TOPIC_RECORD(MPolynomialEndBehaviorGenerator)
-PLETHIC_TOPIC_RECORD(MSketchingPolynomialFunctionsGenerator)
-
 namespace {
 
 using G = MPolynomialEndBehaviorGenerator;
@@ -137,6 +134,8 @@ MAfterRules MPolynomialEndBehaviorOptions::applyDialogRules()
     return MAfterRules::readControlsAgain;
 }
 
+PLETHIC_TOPIC_RECORD(MPolynomialEndBehaviorGenerator)
+
 MPolynomialEndBehaviorGenerator::MPolynomialEndBehaviorGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MPolynomialEndBehaviorOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
@@ -222,6 +221,8 @@ MQuestion* MPolynomialEndBehaviorGenerator::generateQuestion()
     finishQuestion(*question, true);
     return question.release();
 }
+
+PLETHIC_TOPIC_RECORD(MSketchingPolynomialFunctionsGenerator)
 
 MSketchingPolynomialFunctionsGenerator::MSketchingPolynomialFunctionsGenerator()
 {

@@ -21,15 +21,6 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MPolynomialFunctionsGenerator)
-PLETHIC_TOPIC_RECORD(MFactoringAllTypesGenerator)
-PLETHIC_TOPIC_RECORD(MConjugateRootTheoremGenerator)
-PLETHIC_TOPIC_RECORD(MDescartesRuleOfSignsGenerator)
-PLETHIC_TOPIC_RECORD(MRationalRootTheoremGenerator)
-PLETHIC_TOPIC_RECORD(MFundamentalTheoremGenerator)
-PLETHIC_TOPIC_RECORD(MPolynomialEquationsGenerator)
-PLETHIC_TOPIC_RECORD(MFactorsAndRootsGenerator)
-
 namespace {
 
 using G = MPolynomialFunctionsGenerator;
@@ -316,6 +307,8 @@ void MPolynomialFunctionsOptions::fitControlsToValues()
     refillDegreeLists(smallest, largest);
 }
 
+PLETHIC_TOPIC_RECORD(MPolynomialFunctionsGenerator)
+
 MPolynomialFunctionsGenerator::MPolynomialFunctionsGenerator() : MClassicGenerator(kTable), variable("x")
 {
     auto* dialog = newTopicDialog<MPolynomialFunctionsOptions>();
@@ -547,6 +540,8 @@ void MPolynomialFunctionsGenerator::usePresetRow(const std::array<qint32, 22>& r
         dialog->initControls();
 }
 
+PLETHIC_TOPIC_RECORD(MFactoringAllTypesGenerator)
+
 // The preset classes: skills B Q G F C R, difficulty, form, factored form,
 // given one, given type, number kind, the seven tasks, type to find, minimum
 // and maximum degree.
@@ -555,30 +550,42 @@ MFactoringAllTypesGenerator::MFactoringAllTypesGenerator()
     usePresetRow({1, 0, 1, 1, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 6, 8});
 }
 
+PLETHIC_TOPIC_RECORD(MConjugateRootTheoremGenerator)
+
 MConjugateRootTheoremGenerator::MConjugateRootTheoremGenerator()
 {
     usePresetRow({1, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 2, 3});
 }
+
+PLETHIC_TOPIC_RECORD(MDescartesRuleOfSignsGenerator)
 
 MDescartesRuleOfSignsGenerator::MDescartesRuleOfSignsGenerator()
 {
     usePresetRow({1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 5, 7});
 }
 
+PLETHIC_TOPIC_RECORD(MRationalRootTheoremGenerator)
+
 MRationalRootTheoremGenerator::MRationalRootTheoremGenerator()
 {
     usePresetRow({1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 3, 3});
 }
+
+PLETHIC_TOPIC_RECORD(MFundamentalTheoremGenerator)
 
 MFundamentalTheoremGenerator::MFundamentalTheoremGenerator()
 {
     usePresetRow({1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 3, 5});
 }
 
+PLETHIC_TOPIC_RECORD(MPolynomialEquationsGenerator)
+
 MPolynomialEquationsGenerator::MPolynomialEquationsGenerator()
 {
     usePresetRow({1, 1, 1, 1, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 3, 6});
 }
+
+PLETHIC_TOPIC_RECORD(MFactorsAndRootsGenerator)
 
 MFactorsAndRootsGenerator::MFactorsAndRootsGenerator()
 {

@@ -18,8 +18,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MSyntheticSubstitutionGenerator)
-
 namespace {
 
 using G = MSyntheticSubstitutionGenerator;
@@ -81,6 +79,8 @@ MAfterRules MSyntheticSubstitutionOptions::applyDialogRules()
     }
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MSyntheticSubstitutionGenerator)
 
 MSyntheticSubstitutionGenerator::MSyntheticSubstitutionGenerator() : MClassicGenerator(kTable)
 {

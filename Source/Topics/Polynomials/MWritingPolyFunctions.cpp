@@ -20,10 +20,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MWritingPolyFunctionsGenerator)
-PLETHIC_TOPIC_RECORD(MWritingPolyConjugateGenerator)
-PLETHIC_TOPIC_RECORD(MWritingPolyRationalGenerator)
-
 namespace {
 
 using G = MWritingPolyFunctionsGenerator;
@@ -225,11 +221,15 @@ MAfterRules MWritingPolyFunctionsOptions::applyDialogRules()
     return MAfterRules::readControlsAgain;
 }
 
+PLETHIC_TOPIC_RECORD(MWritingPolyFunctionsGenerator)
+
 MWritingPolyFunctionsGenerator::MWritingPolyFunctionsGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MWritingPolyFunctionsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  480);
 }
+
+PLETHIC_TOPIC_RECORD(MWritingPolyConjugateGenerator)
 
 MWritingPolyConjugateGenerator::MWritingPolyConjugateGenerator()
 {
@@ -243,6 +243,8 @@ MWritingPolyConjugateGenerator::MWritingPolyConjugateGenerator()
                  {optNonRationalMultiplicities, 1},
                  {optGiveConjugates, 1}});
 }
+
+PLETHIC_TOPIC_RECORD(MWritingPolyRationalGenerator)
 
 MWritingPolyRationalGenerator::MWritingPolyRationalGenerator()
 {

@@ -13,8 +13,6 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MCombinationsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MCombinationsGenerator)
-
 namespace {
 
 using G = MCombinationsGenerator;
@@ -74,6 +72,8 @@ MAfterRules MCombinationsOptions::applyDialogRules()
     setControlEnabled("andExpressions", value(G::optComplexity) == G::evaluating);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MCombinationsGenerator)
 
 MCombinationsGenerator::MCombinationsGenerator() : MCountingGenerator(kTable)
 {

@@ -9,8 +9,6 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "ui_MCombinatoricsProbabilityOptions.h"
 
-PLETHIC_TOPIC_RECORD(MCombinatoricsProbabilityGenerator)
-
 namespace {
 
 using G = MCombinatoricsProbabilityGenerator;
@@ -46,6 +44,8 @@ MMathList probabilityText(const MExpression& p)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MCombinatoricsProbabilityGenerator)
 
 MCombinatoricsProbabilityGenerator::MCombinatoricsProbabilityGenerator() : MClassicPoolGenerator(kTable)
 {

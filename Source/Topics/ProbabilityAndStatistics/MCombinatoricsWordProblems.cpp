@@ -10,8 +10,6 @@
 #include "Topics/ProbabilityAndStatistics/MCountingLists.h"
 #include "ui_MCombinatoricsWordProblemsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MCombinatoricsWordProblemsGenerator)
-
 namespace {
 
 using G = MCombinatoricsWordProblemsGenerator;
@@ -55,6 +53,8 @@ const MKindTexts kTexts[3] = {
 };
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MCombinatoricsWordProblemsGenerator)
 
 MCombinatoricsWordProblemsGenerator::MCombinatoricsWordProblemsGenerator() : MClassicPoolGenerator(kTable)
 {

@@ -14,8 +14,6 @@
 #include "Topics/ProbabilityAndStatistics/MPermutationWords.h"
 #include "ui_MPermutationsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MPermutationsGenerator)
-
 namespace {
 
 using G = MPermutationsGenerator;
@@ -63,6 +61,8 @@ MAfterRules MPermutationsOptions::applyDialogRules()
     setControlEnabled("andExpressions", complexity == G::evaluating);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MPermutationsGenerator)
 
 MPermutationsGenerator::MPermutationsGenerator() : MCountingGenerator(kTable)
 {

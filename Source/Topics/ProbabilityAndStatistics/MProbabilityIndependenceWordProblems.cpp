@@ -8,8 +8,6 @@
 #include "ui_MProbabilityIndependenceWordProblemsOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MProbabilityIndependenceWordProblemsGenerator)
-
 namespace {
 
 using O = MProbabilityIndependenceWordProblemsOptions;
@@ -54,6 +52,8 @@ MProbabilityIndependenceWordProblemsOptions::MProbabilityIndependenceWordProblem
 }
 
 MProbabilityIndependenceWordProblemsOptions::~MProbabilityIndependenceWordProblemsOptions() = default;
+
+PLETHIC_TOPIC_RECORD(MProbabilityIndependenceWordProblemsGenerator)
 
 MProbabilityIndependenceWordProblemsGenerator::MProbabilityIndependenceWordProblemsGenerator()
     : MModernTopic(kTable, newTopicDialog<MProbabilityIndependenceWordProblemsOptions>(), kindCode, 1)

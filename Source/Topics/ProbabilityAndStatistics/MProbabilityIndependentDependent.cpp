@@ -5,8 +5,6 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MProbabilityIndependentDependentOptions.h"
 
-PLETHIC_TOPIC_RECORD(MProbabilityIndependentDependentGenerator)
-
 namespace {
 
 using G = MProbabilityIndependentDependentGenerator;
@@ -55,6 +53,8 @@ MAfterRules MProbabilityIndependentDependentOptions::applyDialogRules()
     keepRuleBoxes(kRuleBoxes, kRuleOptions, 2);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MProbabilityIndependentDependentGenerator)
 
 MProbabilityIndependentDependentGenerator::MProbabilityIndependentDependentGenerator()
     : MEventsGenerator(kTable)

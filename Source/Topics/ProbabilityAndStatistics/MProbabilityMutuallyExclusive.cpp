@@ -5,8 +5,6 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MProbabilityMutuallyExclusiveOptions.h"
 
-PLETHIC_TOPIC_RECORD(MProbabilityMutuallyExclusiveGenerator)
-
 namespace {
 
 using G = MProbabilityMutuallyExclusiveGenerator;
@@ -55,6 +53,8 @@ MAfterRules MProbabilityMutuallyExclusiveOptions::applyDialogRules()
     keepRuleBoxes(kRuleBoxes, kRuleOptions, 3);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MProbabilityMutuallyExclusiveGenerator)
 
 MProbabilityMutuallyExclusiveGenerator::MProbabilityMutuallyExclusiveGenerator() : MEventsGenerator(kTable)
 {

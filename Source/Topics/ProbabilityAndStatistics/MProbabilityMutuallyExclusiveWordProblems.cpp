@@ -8,8 +8,6 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "ui_MProbabilityMutuallyExclusiveWordProblemsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MProbabilityMutuallyExclusiveWordProblemsGenerator)
-
 namespace {
 
 using O = MProbabilityMutuallyExclusiveWordProblemsOptions;
@@ -44,6 +42,8 @@ MProbabilityMutuallyExclusiveWordProblemsOptions::MProbabilityMutuallyExclusiveW
 
 MProbabilityMutuallyExclusiveWordProblemsOptions::~MProbabilityMutuallyExclusiveWordProblemsOptions() =
     default;
+
+PLETHIC_TOPIC_RECORD(MProbabilityMutuallyExclusiveWordProblemsGenerator)
 
 MProbabilityMutuallyExclusiveWordProblemsGenerator::MProbabilityMutuallyExclusiveWordProblemsGenerator()
     : MModernTopic(kTable, newTopicDialog<MProbabilityMutuallyExclusiveWordProblemsOptions>(), kindCode, 1)

@@ -10,8 +10,6 @@
 #include "Common/Expression/MMathObject.h"
 #include "ui_MProbabilitySampleSpaceWordProblemsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MProbabilitySampleSpaceWordProblemsGenerator)
-
 namespace {
 
 using O = MProbabilitySampleSpaceWordProblemsOptions;
@@ -60,6 +58,8 @@ MAfterRules MProbabilitySampleSpaceWordProblemsOptions::applyDialogRules()
     ui->complexityRepresentSampleSpace->setEnabled(!many);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MProbabilitySampleSpaceWordProblemsGenerator)
 
 MProbabilitySampleSpaceWordProblemsGenerator::MProbabilitySampleSpaceWordProblemsGenerator()
     : MModernTopic(kTable, newTopicDialog<MProbabilitySampleSpaceWordProblemsOptions>(), kindCode, 2)

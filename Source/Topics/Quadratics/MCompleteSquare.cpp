@@ -18,8 +18,6 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MCompleteSquareGenerator)
-
 namespace {
 
 using G = MCompleteSquareGenerator;
@@ -71,6 +69,8 @@ bool isEvenInteger(const MExpression& e)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MCompleteSquareGenerator)
 
 MCompleteSquareGenerator::MCompleteSquareGenerator() : MClassicGenerator(kTable)
 {

@@ -17,8 +17,6 @@
 #include "ui_MDescriminantOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MDescriminantGenerator)
-
 namespace {
 
 using G = MDescriminantGenerator;
@@ -141,6 +139,8 @@ MAfterRules MDescriminantOptions::applyDialogRules()
     setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize))));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MDescriminantGenerator)
 
 MDescriminantGenerator::MDescriminantGenerator() : MClassicGenerator(kTable)
 {

@@ -16,8 +16,6 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MFactorOptions.h"
 
-PLETHIC_TOPIC_RECORD(MFactorGenerator)
-
 namespace {
 
 using G = MFactorGenerator;
@@ -125,6 +123,8 @@ MAfterRules MFactorOptions::applyDialogRules()
     allowCheckBox("IDC_CFNEWVAR", G::optNewLetter, value(G::optVariableFactor) != 0);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MFactorGenerator)
 
 MFactorGenerator::MFactorGenerator() : MClassicGenerator(kTable)
 {

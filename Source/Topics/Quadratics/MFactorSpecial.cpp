@@ -14,8 +14,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MFactorSpecialGenerator)
-
 namespace {
 
 using G = MFactorSpecialGenerator;
@@ -101,6 +99,8 @@ MAfterRules MFactorSpecialOptions::applyDialogRules()
     allowCheckBox("IDC_CFNEWVAR", G::optDifferentLetter, value(G::optVariableFactor) != 0);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MFactorSpecialGenerator)
 
 MFactorSpecialGenerator::MFactorSpecialGenerator() : MClassicGenerator(kTable)
 {

@@ -21,9 +21,6 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MGraphQuadraticGenerator)
-PLETHIC_TOPIC_RECORD(MGraphQuadraticInequalityGenerator)
-
 namespace {
 
 using G = MGraphQuadraticGenerator;
@@ -137,6 +134,8 @@ MAfterRules MGraphQuadraticOptions::applyDialogRules()
     return MAfterRules::showSamples;
 }
 
+PLETHIC_TOPIC_RECORD(MGraphQuadraticGenerator)
+
 MGraphQuadraticGenerator::MGraphQuadraticGenerator(int graphMode) : MClassicGenerator(kTable)
 {
     auto* dialog = newTopicDialog<MGraphQuadraticOptions>();
@@ -148,6 +147,8 @@ MGraphQuadraticGenerator::MGraphQuadraticGenerator(int graphMode) : MClassicGene
         attachDialog(dialog, "Sketch the graph of each function.", "Graphing Quadratic Functions", 2272);
     }
 }
+
+PLETHIC_TOPIC_RECORD(MGraphQuadraticInequalityGenerator)
 
 MGraphQuadraticInequalityGenerator::MGraphQuadraticInequalityGenerator()
     : MGraphQuadraticGenerator(inequalityMode)

@@ -15,8 +15,6 @@
 #include "ui_MSolveQuadCompleteSquareOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MSolveQuadCompleteSquareGenerator)
-
 namespace {
 
 using G = MSolveQuadCompleteSquareGenerator;
@@ -60,6 +58,8 @@ MAfterRules MSolveQuadCompleteSquareOptions::applyDialogRules()
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::numberSizeBound(value(G::optNumberSize))));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MSolveQuadCompleteSquareGenerator)
 
 MSolveQuadCompleteSquareGenerator::MSolveQuadCompleteSquareGenerator() : MClassicGenerator(kTable)
 {

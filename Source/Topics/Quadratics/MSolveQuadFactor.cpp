@@ -20,8 +20,6 @@
 #include "ui_MSolveQuadFactorOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MSolveQuadFactorGenerator)
-
 namespace {
 
 using G = MSolveQuadFactorGenerator;
@@ -102,6 +100,8 @@ MAfterRules MSolveQuadFactorOptions::applyDialogRules()
                      .arg(MDistributivePropGenerator::boundOfPosition(value(G::optNumberSize))));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MSolveQuadFactorGenerator)
 
 MSolveQuadFactorGenerator::MSolveQuadFactorGenerator() : MClassicGenerator(kTable)
 {

@@ -19,8 +19,6 @@
 #include "ui_MSolveQuadFormulaOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MSolveQuadFormulaGenerator)
-
 namespace {
 
 using G = MSolveQuadFormulaGenerator;
@@ -122,6 +120,8 @@ MAfterRules MSolveQuadFormulaOptions::applyDialogRules()
     }
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MSolveQuadFormulaGenerator)
 
 MSolveQuadFormulaGenerator::MSolveQuadFormulaGenerator() : MClassicGenerator(kTable)
 {

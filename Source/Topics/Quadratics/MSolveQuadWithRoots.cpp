@@ -17,8 +17,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MSolveQuadWithRootsGenerator)
-
 namespace {
 
 using G = MSolveQuadWithRootsGenerator;
@@ -93,6 +91,8 @@ MAfterRules MSolveQuadWithRootsOptions::applyDialogRules()
     }
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MSolveQuadWithRootsGenerator)
 
 MSolveQuadWithRootsGenerator::MSolveQuadWithRootsGenerator() : MClassicGenerator(kTable)
 {

@@ -13,8 +13,6 @@
 #include "ui_MAddRadicalsOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MAddRadicalsGenerator)
-
 namespace {
 
 using G = MAddRadicalsGenerator;
@@ -79,6 +77,8 @@ MAfterRules MAddRadicalsOptions::applyDialogRules()
     allowCheckBox("IDC_MIX", G::optMixRoots, value(G::optRadicalType) != 0);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MAddRadicalsGenerator)
 
 MAddRadicalsGenerator::MAddRadicalsGenerator() : MClassicGenerator(kTable)
 {

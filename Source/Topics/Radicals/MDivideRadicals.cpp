@@ -12,8 +12,6 @@
 #include "ui_MDivideRadicalsOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MDivideRadicalsGenerator)
-
 namespace {
 
 using G = MDivideRadicalsGenerator;
@@ -96,6 +94,8 @@ MAfterRules MDivideRadicalsOptions::applyDialogRules()
         setControlEnabled(name, monomialDenominator);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MDivideRadicalsGenerator)
 
 MDivideRadicalsGenerator::MDivideRadicalsGenerator() : MClassicGenerator(kTable)
 {

@@ -10,9 +10,6 @@
 #include "ui_MExponentOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MExponentGenerator)
-PLETHIC_TOPIC_RECORD(MSimplifyRationalExponentsGenerator)
-
 namespace {
 
 using G = MExponentGenerator;
@@ -97,6 +94,8 @@ MAfterRules MExponentOptions::applyDialogRules()
     setControlEnabled("IDC_NONEG", !fractional);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MExponentGenerator)
 
 MExponentGenerator::MExponentGenerator() : MClassicGenerator(kTable)
 {
@@ -213,6 +212,8 @@ MQuestion* MExponentGenerator::generateQuestion()
     finishQuestion(*question, false);
     return question.release();
 }
+
+PLETHIC_TOPIC_RECORD(MSimplifyRationalExponentsGenerator)
 
 MSimplifyRationalExponentsGenerator::MSimplifyRationalExponentsGenerator()
 {

@@ -18,9 +18,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MGraphRadicalsGenerator)
-PLETHIC_TOPIC_RECORD(MRadicalsDomainRangeGenerator)
-
 namespace {
 
 using G = MGraphRadicalsGenerator;
@@ -108,6 +105,8 @@ MAfterRules MGraphRadicalsOptions::applyDialogRules()
     allowCheckBox("IDC_INSIDE", G::optMultiplierInsideRadical, multiplier);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MGraphRadicalsGenerator)
 
 MGraphRadicalsGenerator::MGraphRadicalsGenerator() : MClassicGenerator(kTable)
 {
@@ -377,6 +376,8 @@ MQuestion* MGraphRadicalsGenerator::generateQuestion()
     finishQuestion(*question, true);
     return question.release();
 }
+
+PLETHIC_TOPIC_RECORD(MRadicalsDomainRangeGenerator)
 
 MRadicalsDomainRangeGenerator::MRadicalsDomainRangeGenerator()
 {

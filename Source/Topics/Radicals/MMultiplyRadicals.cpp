@@ -19,8 +19,6 @@
 #include "ui_MMultiplyRadicalsOptions.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MMultiplyRadicalsGenerator)
-
 namespace {
 
 using G = MMultiplyRadicalsGenerator;
@@ -105,6 +103,8 @@ MAfterRules MMultiplyRadicalsOptions::applyDialogRules()
         setControlEnabled(name, monomials);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MMultiplyRadicalsGenerator)
 
 MMultiplyRadicalsGenerator::MMultiplyRadicalsGenerator() : MClassicGenerator(kTable)
 {

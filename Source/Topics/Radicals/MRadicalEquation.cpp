@@ -21,8 +21,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MRadicalEquationGenerator)
-
 namespace {
 
 using G = MRadicalEquationGenerator;
@@ -134,6 +132,8 @@ MAfterRules MRadicalEquationOptions::applyDialogRules()
     setControlEnabled("IDC_ISOLATED", canIsolate(values));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MRadicalEquationGenerator)
 
 MRadicalEquationGenerator::MRadicalEquationGenerator() : MClassicGenerator(kTable)
 {

@@ -24,8 +24,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MRationalExponentEquationsGenerator)
-
 namespace {
 
 using G = MRationalExponentEquationsGenerator;
@@ -64,6 +62,8 @@ int integerOf(const MExpression& e)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MRationalExponentEquationsGenerator)
 
 MRationalExponentEquationsGenerator::MRationalExponentEquationsGenerator() : MClassicGenerator(kTable)
 {

@@ -14,11 +14,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
-PLETHIC_TOPIC_RECORD(MRewriteRationalExponentsInRadicalFormGenerator)
-PLETHIC_TOPIC_RECORD(MRationalExponentsGenerator)
-PLETHIC_TOPIC_RECORD(MRationalExponentsRewriteGenerator)
-PLETHIC_TOPIC_RECORD(MRationalExponentsEvaluateGenerator)
-
 namespace {
 
 using G = MRationalExponentsGenerator;
@@ -75,6 +70,8 @@ MExpression simplifiedQuotient(const MExpression& numerator, const MExpression& 
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MRationalExponentsGenerator)
 
 MRationalExponentsGenerator::MRationalExponentsGenerator() : MClassicGenerator(kTable)
 {
@@ -167,12 +164,16 @@ MQuestion* MRationalExponentsGenerator::generateQuestion()
     return question.release();
 }
 
+PLETHIC_TOPIC_RECORD(MRationalExponentsRewriteGenerator)
+
 MRationalExponentsRewriteGenerator::MRationalExponentsRewriteGenerator()
 {
     applyPreset({{optQuestionForm, exponentialFormAsked}});
 }
 
 MRationalExponentsRewriteGenerator::~MRationalExponentsRewriteGenerator() = default;
+
+PLETHIC_TOPIC_RECORD(MRewriteRationalExponentsInRadicalFormGenerator)
 
 MRewriteRationalExponentsInRadicalFormGenerator::MRewriteRationalExponentsInRadicalFormGenerator()
 {
@@ -183,6 +184,8 @@ MRewriteRationalExponentsInRadicalFormGenerator::MRewriteRationalExponentsInRadi
 }
 
 MRewriteRationalExponentsInRadicalFormGenerator::~MRewriteRationalExponentsInRadicalFormGenerator() = default;
+
+PLETHIC_TOPIC_RECORD(MRationalExponentsEvaluateGenerator)
 
 MRationalExponentsEvaluateGenerator::MRationalExponentsEvaluateGenerator()
 {

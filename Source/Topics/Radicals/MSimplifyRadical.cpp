@@ -12,8 +12,6 @@
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MSimplifyRadicalOptions.h"
 
-PLETHIC_TOPIC_RECORD(MSimplifyRadicalGenerator)
-
 namespace {
 
 using G = MSimplifyRadicalGenerator;
@@ -71,6 +69,8 @@ MAfterRules MSimplifyRadicalOptions::applyDialogRules()
     setControlEnabled("IDC_USEABS", value(G::optVariableCount) != 0);
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MSimplifyRadicalGenerator)
 
 MSimplifyRadicalGenerator::MSimplifyRadicalGenerator() : MClassicGenerator(kTable)
 {

@@ -18,8 +18,6 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MAddRationalExpGenerator)
-
 namespace {
 
 using G = MAddRationalExpGenerator;
@@ -84,6 +82,8 @@ MAfterRules MAddRationalExpOptions::applyDialogRules()
     allowCheckBox("IDC_NODENOM", G::optNoDenominator, value(G::optDenominators) != 0);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MAddRationalExpGenerator)
 
 MAddRationalExpGenerator::MAddRationalExpGenerator() : MClassicGenerator(kTable)
 {

@@ -19,8 +19,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MComplexFractionsGenerator)
-
 namespace {
 
 using G = MComplexFractionsGenerator;
@@ -105,6 +103,8 @@ MAfterRules MComplexFractionsOptions::applyDialogRules()
         setControlEnabled(name, variables);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MComplexFractionsGenerator)
 
 MComplexFractionsGenerator::MComplexFractionsGenerator() : MClassicGenerator(kTable)
 {

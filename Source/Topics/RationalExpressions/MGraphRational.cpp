@@ -14,9 +14,6 @@
 #include "ui_MGraphRationalOptions.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MRationalDomainRangeGenerator)
-PLETHIC_TOPIC_RECORD(MGraphRationalGenerator)
-
 namespace {
 
 using G = MGraphRationalGenerator;
@@ -111,11 +108,15 @@ MAfterRules MGraphRationalOptions::applyDialogRules()
     return MAfterRules::readControlsAgain;
 }
 
+PLETHIC_TOPIC_RECORD(MGraphRationalGenerator)
+
 MGraphRationalGenerator::MGraphRationalGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MGraphRationalOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
+
+PLETHIC_TOPIC_RECORD(MRationalDomainRangeGenerator)
 
 MRationalDomainRangeGenerator::MRationalDomainRangeGenerator()
 {

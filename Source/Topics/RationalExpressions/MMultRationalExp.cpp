@@ -13,9 +13,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MMultRationalExpGenerator)
-PLETHIC_TOPIC_RECORD(MDivideRationalExpGenerator)
-
 namespace {
 
 using G = MMultRationalExpGenerator;
@@ -104,11 +101,15 @@ MAfterRules MMultRationalExpOptions::applyDialogRules()
     return MAfterRules::showSamples;
 }
 
+PLETHIC_TOPIC_RECORD(MMultRationalExpGenerator)
+
 MMultRationalExpGenerator::MMultRationalExpGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MMultRationalExpOptions>(), "Simplify each expression.",
                  "Multiplying and Dividing Rational Expressions", 480);
 }
+
+PLETHIC_TOPIC_RECORD(MDivideRationalExpGenerator)
 
 MDivideRationalExpGenerator::MDivideRationalExpGenerator()
 {

@@ -19,8 +19,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MRationalEquationsGenerator)
-
 namespace {
 
 using G = MRationalEquationsGenerator;
@@ -97,6 +95,8 @@ MAfterRules MRationalEquationsOptions::applyDialogRules()
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(rationalSizeBound(value(G::optNumberSize))));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MRationalEquationsGenerator)
 
 MRationalEquationsGenerator::MRationalEquationsGenerator() : MClassicGenerator(kTable)
 {

@@ -19,8 +19,6 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MSimplifyRationalExpGenerator)
-
 namespace {
 
 using G = MSimplifyRationalExpGenerator;
@@ -83,6 +81,8 @@ MAfterRules MSimplifyRationalExpOptions::applyDialogRules()
                      .arg(MDistributivePropGenerator::boundOfPosition(value(G::optNumberSize))));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MSimplifyRationalExpGenerator)
 
 MSimplifyRationalExpGenerator::MSimplifyRationalExpGenerator() : MClassicGenerator(kTable)
 {

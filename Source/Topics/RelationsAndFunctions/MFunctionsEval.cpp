@@ -23,8 +23,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MFunctionsEvalZtGenerator)
-
 namespace {
 
 using O = MFunctionsEvalZtOptions;
@@ -109,6 +107,8 @@ MAfterRules MFunctionsEvalZtOptions::applyDialogRules()
     ui->checkBoxProvideGraph->setEnabled(graphing);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MFunctionsEvalZtGenerator)
 
 MFunctionsEvalZtGenerator::MFunctionsEvalZtGenerator()
     : MModernTopic(kTable, newTopicDialog<MFunctionsEvalZtOptions>(), kindCode, 1)

@@ -20,10 +20,6 @@
 #include "ui_MRelationsAndFunctionsZtOptions.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
-PLETHIC_TOPIC_RECORD(MRelationsDomainRangeZtGenerator)
-PLETHIC_TOPIC_RECORD(MRelationsVLTZtGenerator)
-PLETHIC_TOPIC_RECORD(MRelationsAndFunctionsZtGenerator)
-
 namespace {
 
 using O = MRelationsAndFunctionsZtOptions;
@@ -181,12 +177,16 @@ MAfterRules MRelationsAndFunctionsZtOptions::applyDialogRules()
     return MAfterRules::readControlsAgain;
 }
 
+PLETHIC_TOPIC_RECORD(MRelationsAndFunctionsZtGenerator)
+
 MRelationsAndFunctionsZtGenerator::MRelationsAndFunctionsZtGenerator()
     : MModernTopic(kTable, newTopicDialog<MRelationsAndFunctionsZtOptions>(), kindCode, 1)
 {
     // A new set shows the title of its default options before its first question.
     setDirectionsAndTitle();
 }
+
+PLETHIC_TOPIC_RECORD(MRelationsDomainRangeZtGenerator)
 
 MRelationsDomainRangeZtGenerator::MRelationsDomainRangeZtGenerator()
 {
@@ -201,6 +201,8 @@ MRelationsDomainRangeZtGenerator::MRelationsDomainRangeZtGenerator()
                  {Opt::determineIfFunction, 0}});
     setDirectionsAndTitle();
 }
+
+PLETHIC_TOPIC_RECORD(MRelationsVLTZtGenerator)
 
 MRelationsVLTZtGenerator::MRelationsVLTZtGenerator()
 {

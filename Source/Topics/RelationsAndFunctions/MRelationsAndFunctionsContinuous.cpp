@@ -23,10 +23,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MRelationsContinuousDomainRangeZtGenerator)
-PLETHIC_TOPIC_RECORD(MRelationsContinuousVLTZtGenerator)
-PLETHIC_TOPIC_RECORD(MRelationsAndFunctionsContinuousZtGenerator)
-
 namespace {
 
 using O = MRelationsAndFunctionsContinuousZtOptions;
@@ -118,12 +114,16 @@ MAfterRules MRelationsAndFunctionsContinuousZtOptions::applyDialogRules()
     return MAfterRules::readControlsAgain;
 }
 
+PLETHIC_TOPIC_RECORD(MRelationsAndFunctionsContinuousZtGenerator)
+
 MRelationsAndFunctionsContinuousZtGenerator::MRelationsAndFunctionsContinuousZtGenerator()
     : MModernTopic(kTable, newTopicDialog<MRelationsAndFunctionsContinuousZtOptions>(), kindCode, 1)
 {
     // A new set shows the title of its default options before its first question.
     setDirectionsAndTitle();
 }
+
+PLETHIC_TOPIC_RECORD(MRelationsContinuousDomainRangeZtGenerator)
 
 MRelationsContinuousDomainRangeZtGenerator::MRelationsContinuousDomainRangeZtGenerator()
 {
@@ -136,6 +136,8 @@ MRelationsContinuousDomainRangeZtGenerator::MRelationsContinuousDomainRangeZtGen
                  {Opt::complexity, 1}});
     setDirectionsAndTitle();
 }
+
+PLETHIC_TOPIC_RECORD(MRelationsContinuousVLTZtGenerator)
 
 MRelationsContinuousVLTZtGenerator::MRelationsContinuousVLTZtGenerator()
 {

@@ -11,8 +11,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MArithmeticSequencesGenerator)
-
 namespace {
 
 using G = MArithmeticSequencesGenerator;
@@ -97,6 +95,8 @@ MArithmeticSequencesOptions::MArithmeticSequencesOptions(const MOptionTable& tab
 }
 
 MArithmeticSequencesOptions::~MArithmeticSequencesOptions() = default;
+
+PLETHIC_TOPIC_RECORD(MArithmeticSequencesGenerator)
 
 MArithmeticSequencesGenerator::MArithmeticSequencesGenerator()
     : MSequenceTopicOn(kTable, kTexts, optState, kindCode)

@@ -18,8 +18,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
-PLETHIC_TOPIC_RECORD(MArithmeticSeriesGenerator)
-
 namespace {
 
 using G = MArithmeticSeriesGenerator;
@@ -86,6 +84,8 @@ MAfterRules MArithmeticSeriesOptions::applyDialogRules()
     setControlEnabled("IDC_LENCOMBO", length);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MArithmeticSeriesGenerator)
 
 MArithmeticSeriesGenerator::MArithmeticSeriesGenerator() : MClassicGenerator(kTable)
 {

@@ -13,8 +13,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
-PLETHIC_TOPIC_RECORD(MGeneralSequencesGenerator)
-
 namespace {
 
 using G = MGeneralSequencesGenerator;
@@ -86,6 +84,8 @@ MAfterRules MGeneralSequencesOptions::applyDialogRules()
     setControlEnabled("IDC_FIRSTFOUR", formulaGiven);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MGeneralSequencesGenerator)
 
 MGeneralSequencesGenerator::MGeneralSequencesGenerator() : MClassicGenerator(kTable)
 {

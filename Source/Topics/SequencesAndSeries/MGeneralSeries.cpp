@@ -16,8 +16,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
-PLETHIC_TOPIC_RECORD(MGeneralSeriesGenerator)
-
 namespace {
 
 using G = MGeneralSeriesGenerator;
@@ -71,6 +69,8 @@ MAfterRules MGeneralSeriesOptions::applyDialogRules()
     setControlEnabled("IDC_QUADRATIC", evaluate);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MGeneralSeriesGenerator)
 
 MGeneralSeriesGenerator::MGeneralSeriesGenerator() : MClassicGenerator(kTable)
 {

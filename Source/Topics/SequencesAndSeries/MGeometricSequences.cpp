@@ -12,8 +12,6 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MGeometricSequencesGenerator)
-
 namespace {
 
 using G = MGeometricSequencesGenerator;
@@ -97,6 +95,8 @@ MGeometricSequencesOptions::MGeometricSequencesOptions(const MOptionTable& table
 }
 
 MGeometricSequencesOptions::~MGeometricSequencesOptions() = default;
+
+PLETHIC_TOPIC_RECORD(MGeometricSequencesGenerator)
 
 MGeometricSequencesGenerator::MGeometricSequencesGenerator()
     : MSequenceTopicOn(kTable, kTexts, optState, kindCode)

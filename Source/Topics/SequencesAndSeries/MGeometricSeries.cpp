@@ -17,8 +17,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
-PLETHIC_TOPIC_RECORD(MGeometricSeriesGenerator)
-
 namespace {
 
 using G = MGeometricSeriesGenerator;
@@ -114,6 +112,8 @@ MAfterRules MGeometricSeriesOptions::applyDialogRules()
     allowCheckBox("IDC_INTEGER", G::optIntegers, kind <= G::kindLength);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MGeometricSeriesGenerator)
 
 MGeometricSeriesGenerator::MGeometricSeriesGenerator() : MClassicGenerator(kTable)
 {

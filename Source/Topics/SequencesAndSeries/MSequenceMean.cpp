@@ -12,9 +12,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MSequenceMeanGenerator)
-PLETHIC_TOPIC_RECORD(MSequenceGeometricMeanGenerator)
-
 namespace {
 
 using G = MSequenceMeanGenerator;
@@ -57,6 +54,8 @@ MAfterRules MSequenceMeanOptions::applyDialogRules()
         updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MSequenceMeanGenerator)
 
 MSequenceMeanGenerator::MSequenceMeanGenerator() : MClassicGenerator(kTable)
 {
@@ -217,6 +216,8 @@ MQuestion* MSequenceMeanGenerator::generateQuestion()
     finishQuestion(*question, true);
     return question.release();
 }
+
+PLETHIC_TOPIC_RECORD(MSequenceGeometricMeanGenerator)
 
 MSequenceGeometricMeanGenerator::MSequenceGeometricMeanGenerator()
 {

@@ -14,8 +14,6 @@
 #include "Topics/MTopicTexts.h"
 #include "ui_MEqSystemEliminationOptions.h"
 
-PLETHIC_TOPIC_RECORD(MEqSystemEliminationGenerator)
-
 namespace {
 
 using G = MEqSystemEliminationGenerator;
@@ -174,6 +172,8 @@ MAfterRules MEqSystemEliminationOptions::applyDialogRules()
     setRangeText(QString::fromUtf8("±%1").arg(G::numberSizeBound(value(G::optNumberSize))));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MEqSystemEliminationGenerator)
 
 MEqSystemEliminationGenerator::MEqSystemEliminationGenerator() : MEqSystemGenerator(kTable)
 {

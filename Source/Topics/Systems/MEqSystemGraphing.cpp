@@ -10,8 +10,6 @@
 #include "ui_MEqSystemGraphingOptions.h"
 #include "Common/Expression/MExpressionQuery.h"
 
-PLETHIC_TOPIC_RECORD(MEqSystemGraphingGenerator)
-
 namespace {
 
 using G = MEqSystemGraphingGenerator;
@@ -72,6 +70,8 @@ MPlaneKey planeKey(int r)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MEqSystemGraphingGenerator)
 
 MEqSystemGraphingGenerator::MEqSystemGraphingGenerator() : MEqSystemGenerator(kTable)
 {

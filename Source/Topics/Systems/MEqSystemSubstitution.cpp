@@ -13,8 +13,6 @@
 #include "Topics/Systems/MEqSystemElimination.h"
 #include "ui_MEqSystemSubstitutionOptions.h"
 
-PLETHIC_TOPIC_RECORD(MEqSystemSubstitutionGenerator)
-
 namespace {
 
 using G = MEqSystemSubstitutionGenerator;
@@ -84,6 +82,8 @@ MAfterRules MEqSystemSubstitutionOptions::applyDialogRules()
     allowCheckBox("IDC_INCLUDESPECIAL", G::optIncludeSpecial, value(G::optComplexity) != G::bothSolved);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MEqSystemSubstitutionGenerator)
 
 MEqSystemSubstitutionGenerator::MEqSystemSubstitutionGenerator() : MEqSystemGenerator(kTable)
 {

@@ -15,8 +15,6 @@
 #include "Topics/Systems/MEqSystemParts.h"
 #include "ui_MInequalitySystemsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MInequalitySystemsGenerator)
-
 namespace {
 
 using G = MInequalitySystemsGenerator;
@@ -69,6 +67,8 @@ MMathObject shownInequality(const MLinearInequality& q, int form)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MInequalitySystemsGenerator)
 
 MInequalitySystemsGenerator::MInequalitySystemsGenerator() : MClassicGenerator(kTable)
 {

@@ -20,8 +20,6 @@
 #include "ui_MPlaneOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
-PLETHIC_TOPIC_RECORD(MPlaneGenerator)
-
 namespace {
 
 using G = MPlaneGenerator;
@@ -81,6 +79,8 @@ MAfterRules MPlaneOptions::applyDialogRules()
         setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) != G::intercepts);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MPlaneGenerator)
 
 MPlaneGenerator::MPlaneGenerator() : MClassicGenerator(kTable)
 {

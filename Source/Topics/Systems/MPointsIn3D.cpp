@@ -14,8 +14,6 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MPointsIn3DOptions.h"
 
-PLETHIC_TOPIC_RECORD(MPointsIn3DGenerator)
-
 namespace {
 
 using G = MPointsIn3DGenerator;
@@ -84,6 +82,8 @@ MAfterRules MPointsIn3DOptions::applyDialogRules()
         setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) == G::plot);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MPointsIn3DGenerator)
 
 MPointsIn3DGenerator::MPointsIn3DGenerator() : MClassicGenerator(kTable)
 {

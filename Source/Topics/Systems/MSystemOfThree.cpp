@@ -11,8 +11,6 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MSystemOfThreeOptions.h"
 
-PLETHIC_TOPIC_RECORD(MSystemOfThreeGenerator)
-
 namespace {
 
 using G = MSystemOfThreeGenerator;
@@ -124,6 +122,8 @@ MAfterRules MSystemOfThreeOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MSystemOfThreeGenerator)
 
 MSystemOfThreeGenerator::MSystemOfThreeGenerator() : MClassicGenerator(kTable)
 {

@@ -28,8 +28,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MArcSectorOptions.h"
 
-PLETHIC_TOPIC_RECORD(MArcSectorGenerator)
-
 namespace {
 
 using G = MArcSectorGenerator;
@@ -77,6 +75,8 @@ MPoint onCircle(double degrees, double r)
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MArcSectorGenerator)
 
 MArcSectorGenerator::MArcSectorGenerator() : MClassicGenerator(kTable)
 {

@@ -15,8 +15,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MCoterminalAnglesOptions.h"
 
-PLETHIC_TOPIC_RECORD(MCoterminalAnglesGenerator)
-
 namespace {
 
 using G = MCoterminalAnglesGenerator;
@@ -83,6 +81,8 @@ MAfterRules MCoterminalAnglesOptions::applyDialogRules()
             : QString::fromUtf8("Find a coterminal angle between 0 and 2\xC2\xB7pi"));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MCoterminalAnglesGenerator)
 
 MCoterminalAnglesGenerator::MCoterminalAnglesGenerator() : MClassicGenerator(kTable)
 {

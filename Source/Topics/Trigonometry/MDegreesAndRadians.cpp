@@ -12,8 +12,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDegreesAndRadiansOptions.h"
 
-PLETHIC_TOPIC_RECORD(MDegreesAndRadiansGenerator)
-
 namespace {
 
 using G = MDegreesAndRadiansGenerator;
@@ -61,6 +59,8 @@ const MDirectionTexts kTexts[3] = {
 };
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MDegreesAndRadiansGenerator)
 
 MDegreesAndRadiansGenerator::MDegreesAndRadiansGenerator() : MClassicGenerator(kTable)
 {

@@ -12,8 +12,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDegreesMinutesSecondsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MDegreesMinutesSecondsGenerator)
-
 namespace {
 
 using G = MDegreesMinutesSecondsGenerator;
@@ -63,6 +61,8 @@ double ninthSecondsFraction()
 }
 
 } // namespace
+
+PLETHIC_TOPIC_RECORD(MDegreesMinutesSecondsGenerator)
 
 MDegreesMinutesSecondsGenerator::MDegreesMinutesSecondsGenerator() : MClassicGenerator(kTable)
 {

@@ -23,8 +23,6 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MDoubleHalfIdentityGenerator)
-
 namespace {
 
 using G = MDoubleHalfIdentityGenerator;
@@ -113,6 +111,8 @@ MAfterRules MDoubleHalfIdentityOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MDoubleHalfIdentityGenerator)
 
 MDoubleHalfIdentityGenerator::MDoubleHalfIdentityGenerator() : MClassicGenerator(kTable)
 {

@@ -16,8 +16,6 @@
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "ui_MGraphTrigOptions.h"
 
-PLETHIC_TOPIC_RECORD(MGraphTrigGenerator)
-
 namespace {
 
 using G = MGraphTrigGenerator;
@@ -137,6 +135,8 @@ MAfterRules MGraphTrigOptions::applyDialogRules()
     allowCheckBox("IDC_GIVEGRAPH", G::optBlankGraph, value(G::optGraph) != 0);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MGraphTrigGenerator)
 
 MGraphTrigGenerator::MGraphTrigGenerator() : MClassicGenerator(kTable)
 {

@@ -18,8 +18,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MInverseTrigOptions.h"
 
-PLETHIC_TOPIC_RECORD(MInverseTrigGenerator)
-
 namespace {
 
 using G = MInverseTrigGenerator;
@@ -113,6 +111,8 @@ MAfterRules MInverseTrigOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MInverseTrigGenerator)
 
 MInverseTrigGenerator::MInverseTrigGenerator() : MClassicGenerator(kTable)
 {

@@ -25,8 +25,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfCosinesOptions.h"
 
-PLETHIC_TOPIC_RECORD(MLawOfCosinesGenerator)
-
 namespace {
 
 using G = MLawOfCosinesGenerator;
@@ -83,6 +81,8 @@ MAfterRules MLawOfCosinesOptions::applyDialogRules()
         setControlEnabled(name, !findSide);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MLawOfCosinesGenerator)
 
 MLawOfCosinesGenerator::MLawOfCosinesGenerator() : MClassicGenerator(kTable)
 {

@@ -28,8 +28,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfSinesOptions.h"
 
-PLETHIC_TOPIC_RECORD(MLawOfSinesGenerator)
-
 namespace {
 
 using G = MLawOfSinesGenerator;
@@ -124,6 +122,8 @@ MAfterRules MLawOfSinesOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MLawOfSinesGenerator)
 
 MLawOfSinesGenerator::MLawOfSinesGenerator() : MClassicGenerator(kTable)
 {

@@ -24,8 +24,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfSinesAreaOptions.h"
 
-PLETHIC_TOPIC_RECORD(MLawOfSinesAreaGenerator)
-
 namespace {
 
 using G = MLawOfSinesAreaGenerator;
@@ -103,6 +101,8 @@ MAfterRules MLawOfSinesAreaOptions::applyDialogRules()
     }
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MLawOfSinesAreaGenerator)
 
 MLawOfSinesAreaGenerator::MLawOfSinesAreaGenerator() : MClassicGenerator(kTable)
 {

@@ -25,8 +25,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MRightTriTrigAnglesSidesOptions.h"
 
-PLETHIC_TOPIC_RECORD(MRightTriTrigAnglesSidesGenerator)
-
 namespace {
 
 using G = MRightTriTrigAnglesSidesGenerator;
@@ -111,6 +109,8 @@ MAfterRules MRightTriTrigAnglesSidesOptions::applyDialogRules()
     setRangeText(QString::number(G::maxLength(value(G::optNumberSize))));
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MRightTriTrigAnglesSidesGenerator)
 
 MRightTriTrigAnglesSidesGenerator::MRightTriTrigAnglesSidesGenerator() : MClassicGenerator(kTable)
 {

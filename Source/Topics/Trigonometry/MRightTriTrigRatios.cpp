@@ -27,8 +27,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MRightTriTrigRatiosGenerator)
-
 namespace {
 
 using G = MRightTriTrigRatiosGenerator;
@@ -139,6 +137,8 @@ MAfterRules MRightTriTrigRatiosOptions::applyDialogRules()
     applyOptionRules();
     return MAfterRules::showSamples;
 }
+
+PLETHIC_TOPIC_RECORD(MRightTriTrigRatiosGenerator)
 
 MRightTriTrigRatiosGenerator::MRightTriTrigRatiosGenerator()
     : MClassicGenerator(kTable), angle(0), answerRatio(0), a(0), b(0), c(0)

@@ -23,8 +23,6 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MSimpleTrigEquationsGenerator)
-
 namespace {
 
 using G = MSimpleTrigEquationsGenerator;
@@ -189,6 +187,8 @@ MAfterRules MSimpleTrigEquationsOptions::applyDialogRules()
     updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MSimpleTrigEquationsGenerator)
 
 MSimpleTrigEquationsGenerator::MSimpleTrigEquationsGenerator() : MClassicGenerator(kTable)
 {

@@ -12,8 +12,6 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MSumDifferenceIdentityOptions.h"
 
-PLETHIC_TOPIC_RECORD(MSumDifferenceIdentityGenerator)
-
 namespace {
 
 using G = MSumDifferenceIdentityGenerator;
@@ -66,6 +64,8 @@ MAfterRules MSumDifferenceIdentityOptions::applyDialogRules()
     }
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MSumDifferenceIdentityGenerator)
 
 MSumDifferenceIdentityGenerator::MSumDifferenceIdentityGenerator() : MClassicGenerator(kTable)
 {

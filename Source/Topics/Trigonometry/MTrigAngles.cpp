@@ -20,8 +20,6 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MTrigAnglesOptions.h"
 
-PLETHIC_TOPIC_RECORD(MTrigAnglesGenerator)
-
 namespace {
 
 using G = MTrigAnglesGenerator;
@@ -102,6 +100,8 @@ MAfterRules MTrigAnglesOptions::applyDialogRules()
     ui->groupBox_Given->setEnabled(free);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MTrigAnglesGenerator)
 
 MTrigAnglesGenerator::MTrigAnglesGenerator() : MClassicGenerator(kTable)
 {

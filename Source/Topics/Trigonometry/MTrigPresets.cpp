@@ -1,10 +1,6 @@
 #include "Topics/Trigonometry/MTrigPresets.h"
 
 PLETHIC_TOPIC_RECORD(MQuadrantGenerator)
-PLETHIC_TOPIC_RECORD(MReferenceAngleGenerator)
-PLETHIC_TOPIC_RECORD(MSectorAreaGenerator)
-PLETHIC_TOPIC_RECORD(MSketchAngleGenerator)
-PLETHIC_TOPIC_RECORD(MHeronsFormulaGenerator)
 
 MQuadrantGenerator::MQuadrantGenerator()
 {
@@ -13,12 +9,16 @@ MQuadrantGenerator::MQuadrantGenerator()
 
 MQuadrantGenerator::~MQuadrantGenerator() = default;
 
+PLETHIC_TOPIC_RECORD(MReferenceAngleGenerator)
+
 MReferenceAngleGenerator::MReferenceAngleGenerator()
 {
     applyPreset({{optQuestionKind, kindReference}});
 }
 
 MReferenceAngleGenerator::~MReferenceAngleGenerator() = default;
+
+PLETHIC_TOPIC_RECORD(MSketchAngleGenerator)
 
 MSketchAngleGenerator::MSketchAngleGenerator()
 {
@@ -27,12 +27,16 @@ MSketchAngleGenerator::MSketchAngleGenerator()
 
 MSketchAngleGenerator::~MSketchAngleGenerator() = default;
 
+PLETHIC_TOPIC_RECORD(MSectorAreaGenerator)
+
 MSectorAreaGenerator::MSectorAreaGenerator()
 {
     applyPreset({{optComplexity, 1}});
 }
 
 MSectorAreaGenerator::~MSectorAreaGenerator() = default;
+
+PLETHIC_TOPIC_RECORD(MHeronsFormulaGenerator)
 
 // The size, format, units, naming and the other four cases are written again
 // with the base's own defaults, so only the three-sides case changes.

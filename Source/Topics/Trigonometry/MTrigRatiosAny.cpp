@@ -28,8 +28,6 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
-PLETHIC_TOPIC_RECORD(MTrigRatiosAnyGenerator)
-
 namespace {
 
 using G = MTrigRatiosAnyGenerator;
@@ -126,6 +124,8 @@ MAfterRules MTrigRatiosAnyOptions::applyDialogRules()
     }
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MTrigRatiosAnyGenerator)
 
 MTrigRatiosAnyGenerator::MTrigRatiosAnyGenerator() : MClassicGenerator(kTable), x(0), y(0)
 {

@@ -18,8 +18,6 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "ui_MDistanceRateTimeOptions.h"
 
-PLETHIC_TOPIC_RECORD(MDistanceRateTimeGenerator)
-
 namespace {
 
 using G = MDistanceRateTimeGenerator;
@@ -99,6 +97,8 @@ void MDistanceRateTimeOptions::applyRulesToControls()
 {
     updateGivenLabels();
 }
+
+PLETHIC_TOPIC_RECORD(MDistanceRateTimeGenerator)
 
 MDistanceRateTimeGenerator::MDistanceRateTimeGenerator() : MClassicGenerator(kTable)
 {

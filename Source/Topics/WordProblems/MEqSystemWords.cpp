@@ -15,8 +15,6 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "ui_MEqSystemWordsOptions.h"
 
-PLETHIC_TOPIC_RECORD(MEqSystemWordsGenerator)
-
 namespace {
 
 using G = MEqSystemWordsGenerator;
@@ -127,6 +125,8 @@ void MEqSystemWordsOptions::applyRulesToControls()
 {
     updateControls();
 }
+
+PLETHIC_TOPIC_RECORD(MEqSystemWordsGenerator)
 
 MEqSystemWordsGenerator::MEqSystemWordsGenerator() : MClassicGenerator(kTable)
 {

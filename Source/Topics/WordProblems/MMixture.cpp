@@ -19,8 +19,6 @@
 #include "Topics/WordProblems/MMixtureText.h"
 #include "ui_MMixtureOptions.h"
 
-PLETHIC_TOPIC_RECORD(MMixtureGenerator)
-
 namespace {
 
 using G = MMixtureGenerator;
@@ -140,6 +138,8 @@ MAfterRules MMixtureOptions::applyDialogRules()
         updateData(false);
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MMixtureGenerator)
 
 MMixtureGenerator::MMixtureGenerator() : MClassicGenerator(kTable)
 {

@@ -12,8 +12,6 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "ui_MWorkOptions.h"
 
-PLETHIC_TOPIC_RECORD(MWorkGenerator)
-
 namespace {
 
 using G = MWorkGenerator;
@@ -107,6 +105,8 @@ MAfterRules MWorkOptions::applyDialogRules()
     setRangeText(QString::number(MWorkGenerator::maxWorkerTimeOf(value(G::optNumberSize))));
     return MAfterRules::readControlsAgain;
 }
+
+PLETHIC_TOPIC_RECORD(MWorkGenerator)
 
 MWorkGenerator::MWorkGenerator() : MClassicGenerator(kTable)
 {
